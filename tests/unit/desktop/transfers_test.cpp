@@ -1,0 +1,616 @@
+// Transfers with real servers on this machine.
+#include "browser/modulePageViews.h"
+#include "desktop/moduleTransfers.h"
+#include "servers/testServer.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace
+{
+QString q(const char *text)
+{
+    return QString::fromUtf8(text);
+}
+
+class Watcher final : public TransferWatcher
+{
+public:
+    void StateChanged(TransferState state) override { states.append(int(state)); }
+    void progressed(qint64 done, qint64) override { furthest = qMax(furthest, done); }
+    void finished(const TransferEnd &ended) override
+    {
+        end = ended;
+        over = true;
+    }
+
+    QList<int> states;
+    qint64 furthest = 0;
+    TransferEnd end;
+    bool over = false;
+};
+
+class TransfersTest : public testing::Test
+{
+protected:
+    TransfersTest() : transfers(moduleFolders(), {.knownHosts = home.filePath(q("hosts/known")), .loopbackOnly = true})
+    {
+        QDir().mkpath(folder());
+    }
+
+    QString folder() const { return home.filePath(q("served")); }
+    void serveWeb(const QStringList &more = {})
+    {
+        QString reason;
+        web = TestServer::start(q("web.py"), QStringList{folder()} + more, reason);
+        ASSERT_TRUE(web) << reason.toStdString();
+    }
+    void serveFtp(const QStringList &more = {})
+    {
+        QString reason;
+        ftp = TestServer::start(q("ftp.py"), QStringList{folder(), q("anna"), q("secret")} + more, reason);
+        ASSERT_TRUE(ftp) << reason.toStdString();
+    }
+    void write(const char *name, const QByteArray &bytes)
+    {
+        QFile file(folder() + u'/' + q(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    }
+    QByteArray read(const char *name) const
+    {
+        QFile file(folder() + u'/' + q(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
+    }
+    QStringList names() const { return QDir(folder()).entryList(QDir::Files | QDir::Hidden); }
+    QString webAddress(const char *path) const { return q("http://127.0.0.1:%1").arg(web->port()) + q(path); }
+    QString ftpAddress(const char *path) const { return q("ftp://127.0.0.1:%1").arg(ftp->port()) + q(path); }
+
+    TransferRequest put(const QString &url, const QByteArray &body) const
+    {
+        return {.kind = TransferRequest::Kind::Upload,
+                .url = url,
+                .protocol = q("ftp"),
+                .body = body,
+                .userName = q("anna"),
+                .password = q("secret")};
+    }
+
+    /// Runs a transfer to its end.
+    const Watcher &run(const TransferRequest &request)
+    {
+        watcher = std::make_unique<Watcher>();
+        StartedTransfer started = transfers.start(request, *watcher);
+        EXPECT_TRUE(started.transfer) << started.failure.toStdString();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return watcher->over; }, 30'000));
+        return *watcher;
+    }
+    const Watcher &get(const QString &url) { return run({.url = url}); }
+
+    QTemporaryDir home;
+    ModuleTransfers transfers;
+    std::unique_ptr<TestServer> web;
+    std::unique_ptr<TestServer> ftp;
+    std::unique_ptr<Watcher> watcher;
+};
+
+const QList<int> AllStates{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12};
+
+TEST_F(TransfersTest, GetAPage)
+{
+    serveWeb();
+    write("a b.htm", "<p>a");
+    const Watcher &got = get(webAddress("/a b.htm"));
+    EXPECT_EQ(got.end.failure, QString());
+    EXPECT_EQ(got.end.body, QByteArray("<p>a"));
+    EXPECT_EQ(got.end.ResponseCode, 200);
+    EXPECT_EQ(got.end.ResponseInfo, q("OK"));
+    EXPECT_EQ(got.states, AllStates);
+}
+
+TEST_F(TransfersTest, GetAPageByFtp)
+{
+    serveFtp();
+    write("a.htm", "<p>a");
+    EXPECT_EQ(get(q("ftp://anna:secret@127.0.0.1:%1/a.htm").arg(ftp->port())).end.body, QByteArray("<p>a"));
+    const Watcher &none = get(q("ftp://anna:secret@127.0.0.1:%1/none.htm").arg(ftp->port()));
+    EXPECT_EQ(none.end.failure, QString());
+    EXPECT_EQ(none.end.ResponseCode, 550);
+    EXPECT_TRUE(none.end.body.isEmpty());
+    EXPECT_NE(get(q("ftp://anna:wrong@127.0.0.1:%1/a.htm").arg(ftp->port())).end.failure, QString());
+}
+
+TEST_F(TransfersTest, GetAPageByTheOtherProtocolOfAddresses)
+{
+    QString reason;
+    web = TestServer::start(q("web.py"), {folder(), q("--six")}, reason);
+    if (!web)
+        GTEST_SKIP() << "this machine has no IPv6: " << reason.toStdString();
+    write("a.htm", "six");
+    EXPECT_EQ(get(q("http://[::1]:%1/a.htm").arg(web->port())).end.body, QByteArray("six"));
+}
+
+TEST_F(TransfersTest, TellTheServersNo)
+{
+    serveWeb();
+    write("teapot.htm.answer", "418 I am a teapot\r\nContent-Type: text/html; charset=\"ISO-8859-2\"\r\n\r\ntea");
+    const Watcher &got = get(webAddress("/teapot.htm"));
+    EXPECT_EQ(got.end.failure, QString());
+    EXPECT_EQ(got.end.ResponseCode, 418);
+    EXPECT_EQ(got.end.ResponseInfo, q("I am a teapot"));
+    EXPECT_EQ(got.end.charset, q("iso-8859-2"));
+}
+
+TEST_F(TransfersTest, FollowTenRedirectionsAndNoMore)
+{
+    serveWeb();
+    write("r10.htm", "there");
+    for (int i = 0; i < 10; ++i)
+        write(qPrintable(q("r%1.htm.answer").arg(i)), q("302 Found\r\nLocation: /r%1.htm\r\n\r\n").arg(i + 1).toUtf8());
+    EXPECT_EQ(get(webAddress("/r0.htm")).end.body, QByteArray("there"));
+    write("first.htm.answer", "302 Found\r\nLocation: /r0.htm\r\n\r\n");
+    EXPECT_EQ(get(webAddress("/first.htm")).end.failure,
+              q("The server leads from one address to the next without an end."));
+}
+
+TEST_F(TransfersTest, AreNeverLedToAnotherKindOfAddress)
+{
+    serveWeb();
+    write("secret.txt", "mine");
+    for (const QString &target : {q("file://") + folder() + q("/secret.txt"), q("ftp://127.0.0.1/x"),
+                                  q("sftp://127.0.0.1/x"), q("dict://127.0.0.1/x")}) {
+        write("r.htm.answer", q("302 Found\r\nLocation: %1\r\n\r\n").arg(target).toUtf8());
+        const Watcher &got = get(webAddress("/r.htm"));
+        EXPECT_EQ(got.end.failure, q("The server leads to an address of another kind, which is not gone to."));
+        EXPECT_TRUE(got.end.body.isEmpty());
+    }
+}
+
+TEST_F(TransfersTest, BeginOnlyWithAnAddressTheyCanGoTo)
+{
+    Watcher nobody;
+    for (const char *none : {"", "http://", "file:///etc/passwd", "gopher://127.0.0.1/", "javascript:x"}) {
+        const StartedTransfer started = transfers.start({.url = q(none)}, nobody);
+        EXPECT_FALSE(started.transfer) << none;
+        EXPECT_FALSE(started.failure.isEmpty()) << none;
+    }
+}
+
+TEST_F(TransfersTest, StayOnThisMachineWhereTheyAreTold)
+{
+    EXPECT_EQ(get(q("http://192.0.2.1/")).end.failure, q("The name of the server could not be found."));
+    EXPECT_EQ(get(q("http://example.org/")).end.failure, q("The name of the server could not be found."));
+}
+
+TEST_F(TransfersTest, TellWhereNobodyIsThere)
+{
+    serveWeb();
+    const QString address = webAddress("/");
+    web.reset();
+    const Watcher &got = get(address);
+    EXPECT_EQ(got.end.failure, q("The server could not be reached."));
+    EXPECT_EQ(got.end.ResponseCode, 7);
+    EXPECT_EQ(got.end.ResponseInfo, got.end.failure);
+    EXPECT_EQ(got.states.last(), 11);
+}
+
+TEST_F(TransfersTest, TellWhereTheServerGoesDown)
+{
+    serveWeb();
+    write("big.htm", QByteArray(100'000, 'x'));
+    ASSERT_TRUE(web->tell(q("cut 5000")));
+    EXPECT_EQ(get(webAddress("/big.htm")).end.failure, q("The connection broke off before everything had arrived."));
+}
+
+TEST_F(TransfersTest, LosePatience)
+{
+    serveWeb();
+    write("a.htm", "a");
+    ASSERT_TRUE(web->tell(q("slowly 5000")));
+    QElapsedTimer time;
+    time.start();
+    const Watcher &got = run({.url = webAddress("/a.htm"), .patience = 1});
+    EXPECT_EQ(got.end.failure, q("The server did not answer in time."));
+    EXPECT_GE(time.elapsed(), 1000);
+    EXPECT_LT(time.elapsed(), 3500);
+}
+
+TEST_F(TransfersTest, LosePatienceWithAnFtpServerThatDoesNotGreet)
+{
+    serveFtp();
+    ASSERT_TRUE(ftp->tell(q("slowly 5000")));
+    TransferRequest request = put(ftpAddress("/a.htm"), "a");
+    request.patience = 1;
+    EXPECT_EQ(run(request).end.failure, q("The server did not answer in time."));
+}
+
+TEST_F(TransfersTest, StopAtTheMostTheyTake)
+{
+    serveWeb();
+    write("endless.htm.answer", "200 OK\r\nX-Endless: yes\r\n\r\n" + QByteArray(1000, 'x'));
+    EXPECT_EQ(get(webAddress("/endless.htm")).end.failure,
+              q("It is larger than 64 MiB, which is more than can be opened."));
+}
+
+TEST_F(TransfersTest, AreBrokenOffWithTheirObject)
+{
+    serveWeb();
+    write("a.htm", "a");
+    ASSERT_TRUE(web->tell(q("slowly 300")));
+    Watcher own;
+    StartedTransfer started = transfers.start({.url = webAddress("/a.htm")}, own);
+    QTest::qWait(100);
+    const qsizetype told = own.states.size();
+    started.transfer.reset();
+    QTest::qWait(500);
+    EXPECT_FALSE(own.over);
+    EXPECT_EQ(own.states.size(), told);
+}
+
+TEST_F(TransfersTest, TellNothingBeforeTheirStartReturns)
+{
+    Watcher own;
+    const StartedTransfer started = transfers.start({.url = q("http://127.0.0.1:1/")}, own);
+    EXPECT_TRUE(own.states.isEmpty());
+    EXPECT_FALSE(own.over);
+}
+
+TEST_F(TransfersTest, PutAPageByFtp)
+{
+    serveFtp();
+    const Watcher &done = run(put(ftpAddress("/my page.htm"), "<p>new"));
+    EXPECT_EQ(done.end.failure, QString());
+    EXPECT_EQ(done.states, AllStates);
+    EXPECT_EQ(names(), QStringList{q("my page.htm")});
+    EXPECT_EQ(read("my page.htm"), QByteArray("<p>new"));
+    run(put(ftpAddress("/my page.htm"), "<p>newer"));
+    EXPECT_EQ(read("my page.htm"), QByteArray("<p>newer"));
+    EXPECT_EQ(names().size(), 1);
+    run(put(ftpAddress("/my page.htm"), ""));
+    EXPECT_EQ(read("my page.htm"), QByteArray());
+}
+
+TEST_F(TransfersTest, PutAPageStraightWhereNobodyMayRename)
+{
+    serveFtp({q("no-rename")});
+    write("a.htm", "old");
+    const Watcher &done = run(put(ftpAddress("/a.htm"), "new"));
+    EXPECT_EQ(done.end.failure, QString());
+    EXPECT_EQ(done.states, AllStates);
+    EXPECT_EQ(read("a.htm"), QByteArray("new"));
+    EXPECT_EQ(names(), QStringList{q("a.htm")});
+}
+
+TEST_F(TransfersTest, PutAPageStraightWhereNobodyMayMakeNames)
+{
+    serveFtp({q("no-new-names")});
+    write("a.htm", "old");
+    EXPECT_EQ(run(put(ftpAddress("/a.htm"), "new")).end.failure, QString());
+    EXPECT_EQ(read("a.htm"), QByteArray("new"));
+}
+
+TEST_F(TransfersTest, LeaveTheOldPageWhereTheNewOneDoesNotArrive)
+{
+    serveFtp();
+    write("a.htm", "old");
+    ASSERT_TRUE(ftp->tell(q("full 10")));
+    const Watcher &full = run(put(ftpAddress("/a.htm"), QByteArray(1000, 'x')));
+    EXPECT_EQ(full.end.failure, q("There is no room left on the server."));
+    EXPECT_EQ(full.end.ResponseCode, 552);
+    EXPECT_EQ(read("a.htm"), QByteArray("old"));
+    EXPECT_EQ(names(), QStringList{q("a.htm")}); // and nothing beside it
+    ASSERT_TRUE(ftp->tell(q("full")));
+    ASSERT_TRUE(ftp->tell(q("cut 10")));
+    EXPECT_NE(run(put(ftpAddress("/a.htm"), QByteArray(1000, 'x'))).end.failure, QString());
+    EXPECT_EQ(read("a.htm"), QByteArray("old"));
+}
+
+TEST_F(TransfersTest, TellARefusedPassword)
+{
+    serveFtp();
+    TransferRequest request = put(ftpAddress("/a.htm"), "a");
+    request.password = q("wrong");
+    const Watcher &done = run(request);
+    EXPECT_EQ(done.end.ResponseCode, 530);
+    EXPECT_EQ(done.end.failure, q("The server does not take this user name with this password."));
+    EXPECT_FALSE(done.end.ResponseInfo.isEmpty());
+    EXPECT_EQ(names(), QStringList());
+}
+
+TEST_F(TransfersTest, PutAPageByHttp)
+{
+    serveWeb();
+    const Watcher &done = run(put(webAddress("/a.htm"), "<p>new"));
+    EXPECT_EQ(done.end.failure, QString());
+    EXPECT_EQ(done.end.ResponseCode, 201);
+    EXPECT_EQ(done.states, AllStates);
+    EXPECT_EQ(read("a.htm"), QByteArray("<p>new"));
+    ASSERT_TRUE(web->tell(q("full 3")));
+    const Watcher &full = run(put(webAddress("/a.htm"), "<p>newer"));
+    EXPECT_EQ(full.end.ResponseCode, 507);
+    EXPECT_EQ(full.end.failure, q("Insufficient Storage"));
+    EXPECT_EQ(full.states.last(), 11);
+    EXPECT_EQ(read("a.htm"), QByteArray("<p>new"));
+}
+
+TEST_F(TransfersTest, TakeThePortOfTheAddressBeforeTheOther)
+{
+    serveFtp();
+    TransferRequest request = put(ftpAddress("/a.htm"), "a");
+    request.port = 1;
+    EXPECT_EQ(run(request).end.failure, QString());
+    request.url = q("127.0.0.1/b.htm");
+    request.port = ftp->port();
+    EXPECT_EQ(run(request).end.failure, QString());
+    EXPECT_EQ(names(), (QStringList{q("a.htm"), q("b.htm")}));
+}
+
+TEST_F(TransfersTest, GoByANamedProxyForItsProtocolAlone)
+{
+    serveWeb();
+    TransferRequest request = put(q("ftp://ftp.example.org/a.htm"), "by proxy");
+    request.access = TransferRequest::Access::Named;
+    request.proxy = q("ftp=127.0.0.1:%1").arg(web->port());
+    EXPECT_EQ(run(request).end.failure, QString());
+    EXPECT_EQ(read("a.htm"), QByteArray("by proxy"));
+    request.url = q("http://example.org/b.htm");
+    EXPECT_EQ(run(request).end.failure, q("The name of the server could not be found."));
+    EXPECT_EQ(names(), QStringList{q("a.htm")});
+}
+
+TEST_F(TransfersTest, KeepSecretsOutOfWhatTheyTell)
+{
+    serveFtp();
+    TransferRequest request = put(ftpAddress("/a.htm"), "a");
+    request.password = q("Geheim7391");
+    const Watcher &done = run(request);
+    EXPECT_FALSE((done.end.failure + done.end.ResponseInfo).contains(q("Geheim7391")));
+}
+
+TEST_F(TransfersTest, LeaveNothingBehind)
+{
+    serveWeb();
+    write("a.htm", "a");
+    get(webAddress("/a.htm")); // what the first one sets up stays
+    const auto open = [] { return QDir(q("/proc/self/fd")).entryList(QDir::AllEntries | QDir::System).size(); };
+    const auto threads = [] { return QDir(q("/proc/self/task")).entryList(QDir::Dirs).size(); };
+    const auto openBefore = open();
+    const auto threadsBefore = threads();
+    for (int i = 0; i < 200; ++i)
+        ASSERT_EQ(get(webAddress("/a.htm")).end.body, QByteArray("a"));
+    QTest::qWait(50);
+    EXPECT_EQ(open(), openBefore);
+    EXPECT_EQ(threads(), threadsBefore);
+}
+
+TEST_F(TransfersTest, SayWhatIsMissingWithoutTheirModule)
+{
+    ModuleTransfers none({home.path()}, {});
+    Watcher nobody;
+    const StartedTransfer started = none.start({.url = q("http://127.0.0.1/")}, nobody);
+    EXPECT_FALSE(started.transfer);
+    EXPECT_EQ(started.failure, q("The program's part tagwrighter-transfers.so is not installed."));
+}
+
+TEST_F(TransfersTest, KnowTheirOwnMachineWithoutANetwork)
+{
+    for (const char *own : {"http://127.0.0.1:80/x", "http://localhost", "ftp://u:p@[::1]:21/", "127.0.0.1"})
+        EXPECT_TRUE(transfers.isConnected(q(own))) << own;
+}
+
+// --- Servers that prove what they are
+
+class TlsTest : public TransfersTest
+{
+protected:
+    TlsTest()
+    {
+        make("own", "127.0.0.1");
+        make("other", "127.0.0.1");
+        make("elsewhere", "127.0.0.9");
+    }
+    ~TlsTest() override { qunsetenv("SSL_CERT_FILE"); }
+
+    QString file(const char *name) const { return home.filePath(q(name)); }
+    void make(const char *name, const char *address)
+    {
+        QProcess tool;
+        tool.start(q("openssl"), {q("req"), q("-x509"), q("-newkey"), q("rsa:2048"), q("-nodes"), q("-days"), q("1"),
+                                  q("-subj"), q("/CN=test"), q("-addext"), q("subjectAltName=IP:") + q(address),
+                                  q("-keyout"), file(name) + q(".key"), q("-out"), file(name) + q(".crt")});
+        ASSERT_TRUE(tool.waitForFinished() && tool.exitCode() == 0) << tool.readAllStandardError().toStdString();
+    }
+    void trust(const char *name) { qputenv("SSL_CERT_FILE", (file(name) + q(".crt")).toUtf8()); }
+    QStringList certificate(const char *name) const
+    {
+        return {q("--tls"), file(name) + q(".crt"), file(name) + q(".key")};
+    }
+    QString secure(const char *path) const { return q("https://127.0.0.1:%1").arg(web->port()) + q(path); }
+};
+
+TEST_F(TlsTest, AServerThatIsVouchedForIsGoneTo)
+{
+    serveWeb(certificate("own"));
+    write("a.htm", "safe");
+    trust("own");
+    EXPECT_EQ(get(secure("/a.htm")).end.body, QByteArray("safe"));
+    EXPECT_EQ(run(put(secure("/b.htm"), "put")).end.failure, QString());
+    EXPECT_EQ(read("b.htm"), QByteArray("put"));
+}
+
+TEST_F(TlsTest, AServerThatNobodyVouchesForIsRefused)
+{
+    serveWeb(certificate("other"));
+    write("a.htm", "unsafe");
+    trust("own");
+    const Watcher &got = get(secure("/a.htm"));
+    EXPECT_TRUE(got.end.failure.startsWith(q("The server could not prove what it is")))
+        << got.end.failure.toStdString();
+    EXPECT_TRUE(got.end.body.isEmpty());
+}
+
+TEST_F(TlsTest, ACertificateOfAnotherServerIsRefused)
+{
+    serveWeb(certificate("elsewhere"));
+    trust("elsewhere");
+    EXPECT_TRUE(get(secure("/")).end.failure.startsWith(q("The server could not prove what it is")));
+}
+
+TEST_F(TlsTest, AnEncryptedAddressLeadsToNoPlainOne)
+{
+    serveWeb(certificate("own"));
+    trust("own");
+    write("r.htm.answer", "302 Found\r\nLocation: http://127.0.0.1:1/\r\n\r\n");
+    EXPECT_EQ(get(secure("/r.htm")).end.failure,
+              q("The server leads to an address of another kind, which is not gone to."));
+}
+} // namespace
+
+// --- A server with keys
+
+namespace
+{
+class SftpTest : public TransfersTest
+{
+protected:
+    void SetUp() override
+    {
+        const QString program = q("/usr/sbin/sshd");
+        if (!QFile::exists(program))
+            GTEST_SKIP() << "there is no OpenSSH server on this machine, so SFTP goes untested";
+        QDir().mkpath(q("/run/sshd")); // where the server locks itself in, run as root
+        makeKey("host");
+        makeKey("user");
+        port = freePort();
+        writeConfiguration();
+        server.start(program, {q("-D"), q("-e"), q("-f"), home.filePath(q("config"))});
+        if (!server.waitForStarted() || !QTest::qWaitFor([this] { return answers(); }, 10'000))
+            GTEST_SKIP() << "the OpenSSH server does not run here, so SFTP goes untested: "
+                         << server.readAllStandardError().toStdString();
+    }
+    void TearDown() override
+    {
+        server.terminate();
+        server.waitForFinished();
+        qputenv("HOME", oldHome);
+    }
+
+    void makeKey(const char *name)
+    {
+        QProcess tool;
+        tool.start(q("ssh-keygen"),
+                   {q("-q"), q("-t"), q("ed25519"), q("-N"), QString(), q("-f"), home.filePath(q(name))});
+        ASSERT_TRUE(tool.waitForFinished() && tool.exitCode() == 0);
+    }
+    void writeConfiguration()
+    {
+        // The library takes the user's key from the home.
+        QDir().mkpath(home.filePath(q("me/.ssh")));
+        QFile::copy(home.filePath(q("user")), home.filePath(q("me/.ssh/id_rsa")));
+        QFile::copy(home.filePath(q("user.pub")), home.filePath(q("me/.ssh/id_rsa.pub")));
+        qputenv("HOME", home.filePath(q("me")).toUtf8());
+        QFile file(home.filePath(q("config")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(q("ListenAddress 127.0.0.1\nPort %1\nHostKey %2/host\nAuthorizedKeysFile %2/user.pub\n"
+                     "PidFile none\nStrictModes no\nUsePAM no\nPasswordAuthentication no\n"
+                     "PermitRootLogin prohibit-password\nSubsystem sftp internal-sftp\n")
+                       .arg(port)
+                       .arg(home.path())
+                       .toUtf8());
+    }
+    static int freePort()
+    {
+        const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        ::bind(socket, reinterpret_cast<sockaddr *>(&address), length);
+        ::getsockname(socket, reinterpret_cast<sockaddr *>(&address), &length);
+        ::close(socket);
+        return ntohs(address.sin_port);
+    }
+    bool answers() const
+    {
+        const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<quint16>(port));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        const bool there = ::connect(socket, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
+        ::close(socket);
+        return there;
+    }
+    TransferRequest putFile(const QByteArray &body) const
+    {
+        TransferRequest request = put(q("sftp://127.0.0.1:%1%2/my page.htm").arg(port).arg(folder()), body);
+        request.userName = qEnvironmentVariable("USER", q("root"));
+        return request;
+    }
+    QString fingerprint() const
+    {
+        QProcess tool;
+        tool.start(q("ssh-keygen"), {q("-l"), q("-f"), home.filePath(q("host.pub"))});
+        tool.waitForFinished();
+        return QString::fromUtf8(tool.readAllStandardOutput()).section(u' ', 1, 1);
+    }
+
+    QByteArray oldHome = qgetenv("HOME");
+    QProcess server;
+    int port = 0;
+};
+
+TEST_F(SftpTest, AHostIsTrustedOnceByItsFingerprint)
+{
+    const Watcher &unknown = run(putFile("<p>new"));
+    ASSERT_TRUE(unknown.end.unknownHost) << unknown.end.failure.toStdString();
+    EXPECT_EQ(unknown.end.unknownHost->name, q("[127.0.0.1]:%1").arg(port));
+    EXPECT_EQ(unknown.end.unknownHost->fingerprint, fingerprint());
+    EXPECT_FALSE(unknown.end.failure.isEmpty());
+    EXPECT_EQ(names(), QStringList());
+    EXPECT_EQ(transfers.trust(*unknown.end.unknownHost), std::nullopt);
+
+    const Watcher &done = run(putFile("<p>new"));
+    EXPECT_EQ(done.end.failure, QString());
+    EXPECT_FALSE(done.end.unknownHost);
+    EXPECT_EQ(names(), QStringList{q("my page.htm")});
+    EXPECT_EQ(read("my page.htm"), QByteArray("<p>new"));
+
+    // One that is there already gives way to the new one, and nothing stays beside it.
+    EXPECT_EQ(run(putFile("<p>newer")).end.failure, QString());
+    EXPECT_EQ(read("my page.htm"), QByteArray("<p>newer"));
+    EXPECT_EQ(names(), QStringList{q("my page.htm")});
+    EXPECT_EQ(get(q("sftp://%1@127.0.0.1:%2%3/my page.htm")
+                      .arg(qEnvironmentVariable("USER", q("root")))
+                      .arg(port)
+                      .arg(folder()))
+                  .end.body,
+              QByteArray("<p>newer"));
+}
+
+TEST_F(SftpTest, AHostWithAnotherKeyIsRefused)
+{
+    const Watcher &unknown = run(putFile("x"));
+    ASSERT_TRUE(unknown.end.unknownHost) << unknown.end.failure.toStdString();
+    UnknownHost other = *unknown.end.unknownHost;
+    QByteArray key = QByteArray::fromBase64(other.entry.section(u' ', 2).toLatin1());
+    key[key.size() - 1] = static_cast<char>(key[key.size() - 1] ^ 1);
+    other.entry = other.entry.section(u' ', 0, 1) + u' ' + QString::fromLatin1(key.toBase64());
+    EXPECT_EQ(transfers.trust(other), std::nullopt);
+    const Watcher &refused = run(putFile("x"));
+    EXPECT_TRUE(refused.end.failure.startsWith(q("The server shows another key"))) << refused.end.failure.toStdString();
+    EXPECT_FALSE(refused.end.unknownHost);
+    EXPECT_EQ(names(), QStringList());
+}
+} // namespace
